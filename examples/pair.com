@@ -1,0 +1,3 @@
+(PROBLEM COMMUTATION)
+(VESK 1 2)
+(COMMENT addition against doubling)
