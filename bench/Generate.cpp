@@ -22,8 +22,9 @@ std::size_t below(std::size_t limit) {
 string numbered(std::size_t count, const string& before, const string& after) {
     constexpr std::size_t stride = 611953;  // a prime
     string text;
-    for (std::size_t i = 0; i < count; ++i)
+    for (std::size_t i = 0; i < count; ++i) {
         text.append(before).append(to_string(i * stride % count)).append(after);
+    }
     return text;
 }
 

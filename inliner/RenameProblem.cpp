@@ -53,8 +53,7 @@ ReservedSymbs RSymb(std::unordered_map<Text, Arity> funSymbs, Names varSymbs) {
     return {std::move(funSymbs), std::move(varSymbs)};
 }
 
-/// `visit(name, arity)` for each of `fsymbs`, a list as large as the problem that the renaming can do
-/// without.
+/// `visit(name, arity)` for each of `fsymbs`, without building a list as large as the problem.
 template <class Visit>
 void forFsymbs(const TextProblem& problem, Visit visit) {
     if (problem.signature) {
@@ -72,8 +71,7 @@ void forFsymbs(const TextProblem& problem, Visit visit) {
     }
 }
 
-/// The symbols that `fsymbs` may have left out: those of the theory, and of the rules if there is a
-/// signature.
+/// What `fsymbs` may have left out: the theory's symbols, and the rules' if there is a signature.
 Names otherSymbols(const TextProblem& problem) {
     Names names;
     const auto add = [&](const std::vector<Text>& symbols) {
@@ -148,8 +146,7 @@ TextProblem renameProblem(const TextProblem& first, TextProblem second) {
     ReservedSymbs reserved = reservedBy(first);
     const Signature<Text> symbols = symbolsToRename(second);
 
-    // The symbols that stay as they are: those of the second that are not up for renaming, and all the
-    // first's.
+    // The symbols that stay as they are: the second's that are not up for renaming, and all the first's.
     Names fixed = otherSymbols(second);
     for (const auto& symbol : symbols) fixed.erase(symbol.first);
     fixed.merge(otherSymbols(first));

@@ -53,8 +53,7 @@ private:
 /// Writes to standard output, byte for byte.
 void printMessage(std::string_view text);
 
-/// As `printMessage`, when it is settled how the run ends: a closed pipe is ignored, so as not to change
-/// that.
+/// As `printMessage`, when it is settled how the run ends: a closed pipe does not change that.
 void printLastWords(std::string_view text);
 
 }  // namespace support

@@ -1,7 +1,6 @@
-// A character string in UTF-8 that never changes: the type of symbols and variables, and of a document's
-// words.
+// A character string in UTF-8 that never changes: the type of names, and of a document's words.
 //
-// A large problem is millions of names of a few bytes each, and most of a run goes into copying them and into
+// A large input is millions of names of a few bytes each, and most of a run goes into copying them and into
 // the memory that they fill. A `Text` is half the size of a `std::string`, and a short one is copied as a
 // whole without a look at its length. Only a long one allocates.
 #pragma once

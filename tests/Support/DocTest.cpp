@@ -35,8 +35,9 @@ struct Oracle {
     Columns ribbon;
 
     bool fits(const Lines& lines, Columns lineIndent, Columns column) const {
-        if (std::ssize(lines[0].second) > std::min(width - column, ribbon - column + lineIndent))
+        if (std::ssize(lines[0].second) > std::min(width - column, ribbon - column + lineIndent)) {
             return false;
+        }
         for (std::size_t i = 1; i < lines.size() && lines[i].first > std::min(lineIndent, column); ++i) {
             if (std::ssize(lines[i].second) > width - lines[i].first) return false;
         }
@@ -60,8 +61,9 @@ struct Oracle {
             }
             if (model->kind == Model::Nest) indent += model->size;
             if (model->kind == Model::Align) indent = column;
-            for (auto part = model->parts.rbegin(); part != model->parts.rend(); ++part)
+            for (auto part = model->parts.rbegin(); part != model->parts.rend(); ++part) {
                 rest.push_back({&*part, indent, flat});
+            }
         }
         return lines;
     }

@@ -16,8 +16,9 @@ TEST(CommutationParse, TakesTheLastNumbersAndAnyOtherGroupAsAComment) {
         {"(VESK 18446744073709551617 2)", R"(Nothing, comments = Just ["VESK 18446744073709551617 2"])"},
         {"(a))(VESK 1 2)", R"(Nothing, comments = Just ["a"])"},
     };
-    for (const auto& [text, fields] : cases)
+    for (const auto& [text, fields] : cases) {
         EXPECT_EQ(show(parseIO(header + text)), "CommutationInput {veskIds = " + fields + '}');
+    }
 }
 
 TEST(CommutationParse, SaysWhatItExpected) {

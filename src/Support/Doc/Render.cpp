@@ -214,8 +214,9 @@ private:
 
     void forgetThePast() {
         const auto dropPassed = [&](auto& byPlace) {
-            while (!byPlace.empty() && std::get<0>(byPlace.begin()->first) <= at_.place)
+            while (!byPlace.empty() && std::get<0>(byPlace.begin()->first) <= at_.place) {
                 byPlace.erase(byPlace.begin());
+            }
         };
         lines_.clear();
         dropPassed(doomed_);

@@ -99,8 +99,9 @@ public:
 
         /// Makes `label` all that the parser expects. If it `failed`, it expects that even without a miss.
         void relabel(std::string_view label, bool failed) {
-            if (failed && firstMiss() == input_.misses_.end())
+            if (failed && firstMiss() == input_.misses_.end()) {
                 input_.miss({Miss::Kind::Label, offset_, offset_, {}});
+            }
             for (auto miss = firstMiss(); miss != input_.misses_.end(); ++miss) {
                 if (miss->kind == Miss::Kind::Literal) miss->kind = Miss::Kind::Test;
                 miss->expected = label;

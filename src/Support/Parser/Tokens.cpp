@@ -14,8 +14,9 @@ Parsed<std::int64_t> decimalNumber(Input& in) {
     Input::Scope scope(in);
     const auto digits = takeWhile1(in, support::isDigit, "digit");
     std::int64_t value = 0;
-    if (digits && std::from_chars(digits->data(), digits->data() + digits->size(), value).ec == std::errc{})
+    if (digits && std::from_chars(digits->data(), digits->data() + digits->size(), value).ec == std::errc{}) {
         return value;
+    }
     scope.rewind();
     return std::nullopt;
 }

@@ -65,8 +65,9 @@ TEST(ProblemParse, SaysWhatItExpected) {
         {"(VAR a) ( ", 11, "end of input\nexpecting space, \"(\" or \")\""},
         {"(COMMENT" + repeated(million, "("), 1'000'009, "end of input\nexpecting \"(\" or \")\""},
     };
-    for (const auto& [text, column, rest] : cases)
+    for (const auto& [text, column, rest] : cases) {
         EXPECT_EQ(show(fromString(text)), syntaxError(column, rest));
+    }
 }
 
 TEST(ProblemParse, RefusesOnRequestToLoseRulesVariablesOrTheory) {

@@ -146,8 +146,8 @@ void noteIfMalformed(const std::string& text, Misses failure, std::vector<Malfor
     Input words("", stringSource(text));
     const auto keyword = declarationIdent(words);
     if (keyword != "RULES" && keyword != "VAR" && keyword != "THEORY") return;
-    if (std::ranges::count(malformed, keyword, &MalformedGroup::keyword) == 0)
-        malformed.push_back({*keyword, std::move(failure)});
+    if (std::ranges::count(malformed, keyword, &MalformedGroup::keyword) > 0) return;
+    malformed.push_back({*keyword, std::move(failure)});
 }
 
 Parsed<Unit> catchAllGroup(Reading& in) {

@@ -35,7 +35,7 @@ Doc ruleLines(PrintSymbol printSymbol, PrintVar printVar, const RulesPair<F, V>&
     });
 }
 
-/// The entries below each other: `property(name, symbols)` or `equations(their lines)` for each.
+/// The entries below each other: `onProperty(name, symbols)` or `onEquations(their lines)` for each.
 template <class PrintSymbol, class PrintVar, class F, class V, class OnProperty, class OnEquations>
 Doc theoryLines(PrintSymbol printSymbol, PrintVar printVar, const std::vector<Theory<F, V>>& theory,
                 OnProperty onProperty, OnEquations onEquations) {

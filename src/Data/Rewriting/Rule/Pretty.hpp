@@ -10,8 +10,9 @@ namespace rewriting {
 
 /// `lhs -> rhs`, where a right side that does not fit moves to the next line.
 template <class PrintSymbol, class PrintVar, class F, class V>
-Doc prettyRule(Doc arrow, const PrintSymbol& printSymbol, const PrintVar& printVar, const Rule<F, V>& rule) {
-    Doc left = doc::joinWithSpace(prettyTerm(printSymbol, printVar, rule.lhs), std::move(arrow));
+Doc prettyRule(const Doc& arrow, const PrintSymbol& printSymbol, const PrintVar& printVar,
+               const Rule<F, V>& rule) {
+    Doc left = doc::joinWithSpace(prettyTerm(printSymbol, printVar, rule.lhs), arrow);
     return doc::hang(2, doc::joinWithSoftline(std::move(left), prettyTerm(printSymbol, printVar, rule.rhs)));
 }
 

@@ -67,8 +67,7 @@ struct TermNode {
 
     std::size_t arity() const {
         std::size_t count = 0;
-        for (const TermNode* argument = firstArgument(); argument != end(); argument = argument->end())
-            ++count;
+        for (const TermNode* next = firstArgument(); next != end(); next = next->end()) ++count;
         return count;
     }
 
@@ -110,8 +109,8 @@ public:
 
     /// Variables come before applications; those compare by symbol, then argument by argument.
     std::weak_ordering operator<=>(const Term& other) const {
-        std::vector<std::pair<std::size_t, std::size_t>>
-            ends;  // of the subterms that we are in, here and there
+        // Where each subterm that we are in ends, in this term and in the other. Fewer arguments end sooner.
+        std::vector<std::pair<std::size_t, std::size_t>> ends;
         for (std::size_t i = 0;;) {
             const Node& mine = nodes()[i];
             const Node& theirs = other.nodes()[i];
@@ -153,6 +152,7 @@ public:
     }
     void close() { innermost_ = std::exchange(nodes_[innermost_].size, count() - innermost_); }
 
+    /// The term gets an array of exactly its size.
     Term finish() && {
         return Term(std::vector<Node>(std::make_move_iterator(nodes_.begin()),
                                       std::make_move_iterator(nodes_.end())));
@@ -197,8 +197,8 @@ auto fold(OnVar onVar, OnFun onFun, const Term<F, V>& term) {
         for (std::size_t i = 0; i < arity; ++i) results.pop_back();
         return onFun(node.symbol(), std::move(arguments));
     };
-    walk(
-        term, [](const auto&) {}, [&](const auto& node) { results.push_back(evaluate(node)); });
+    const auto enter = [](const auto&) {};
+    walk(term, enter, [&](const auto& node) { results.push_back(evaluate(node)); });
     return Result(std::move(results.back()));
 }
 
