@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <exception>
 #include <new>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "CommutationProblem.hpp"
@@ -40,7 +42,9 @@ void run(const Settings& settings) {
     write(prettyComProblem(std::move(problem)), settings.output);
 }
 
-int fail(const char* program, const char* message) {
+const char* program = "";
+
+int fail(const char* message) {
     std::fprintf(stderr, "%s: %s\n", program, message);
     return EXIT_FAILURE;
 }
@@ -54,17 +58,17 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
 
-    const char* program = programName(argc, argv);
+    program = programName(argc, argv);
+    // Not by exception, which needs memory itself.
+    std::set_new_handler([] { std::_Exit(fail("out of memory")); });
     try {
         run(getSettings(argc, argv));
         return EXIT_SUCCESS;
     } catch (const Exit& exit) {
         return exit.status;
     } catch (const IOError& error) {
-        return fail(program, show(error).c_str());
-    } catch (const std::bad_alloc&) {
-        return fail(program, "out of memory");
+        return fail(show(error).c_str());
     } catch (const std::exception& error) {
-        return fail(program, error.what());
+        return fail(error.what());
     }
 }

@@ -53,12 +53,12 @@ std::string helpText(const std::string& program) {
     return text;
 }
 
-/// What `getopt_long` has just refused, given what it returned and the argument that it read last.
+/// What `getopt_long` has just refused, given what it returned and the argument that it was reading.
 std::string complaint(int code, const std::string& argument) {
     if (const Flag* flag = findFlag(optopt)) {
         return std::string("option --") + flag->name + (code == ':' ? " needs a value" : " takes no value");
     }
-    return "unknown option " + (optopt == 0 ? argument : std::string{'-', static_cast<char>(optopt)});
+    return "unknown option " + argument;
 }
 
 }  // namespace
@@ -95,11 +95,14 @@ Settings getSettings(int argc, char** argv) {
     Settings settings;
     std::vector<std::string> files;
     bool wantsHelp = false;
-    for (int code = 0; (code = getopt_long(argc, argv, letters.c_str(), options.data(), nullptr)) != -1;) {
+    while (optind < argc) {
+        const char* argument = argv[optind];
+        const int code = getopt_long(argc, argv, letters.c_str(), options.data(), nullptr);
+        if (code == -1) break;
         if (code == fileCode) {
             files.emplace_back(optarg);
         } else if (const Flag* flag = findFlag(code); flag == nullptr) {
-            throw usageError(complaint(code, argv[optind - 1]));
+            throw usageError(complaint(code, argument));
         } else if (flag->store != nullptr) {
             flag->store(settings, optarg);
         } else {

@@ -3,13 +3,22 @@
 #include <array>
 
 namespace support {
+namespace {
 
+/// How many bytes the sequence that begins with `lead` has; 0 if none can begin with it.
 std::size_t sequenceLength(char lead) {
     const auto byte = static_cast<unsigned char>(lead);
     if (byte < 0x80) return 1;
     if (byte < 0xC2 || byte > 0xF4) return 0;
     if (byte < 0xE0) return 2;
     return byte < 0xF0 ? 3 : 4;
+}
+
+}  // namespace
+
+bool isCutOffUtf8(std::string_view text) {
+    return text.size() < sequenceLength(text.front()) &&
+           std::ranges::all_of(text.substr(1), isContinuationByte);
 }
 
 std::optional<Character> decodeUtf8(std::string_view text) {

@@ -13,11 +13,11 @@ struct Character {
     std::size_t bytes;
 };
 
-/// How many bytes the sequence that begins with `lead` has; 0 if none can begin with it.
-std::size_t sequenceLength(char lead);
-
 /// The character that begins a non-empty text. Surrogates, overlong forms and cut-off sequences are none.
 std::optional<Character> decodeUtf8(std::string_view text);
+
+/// Whether a non-empty text is the beginning of one sequence, and no more.
+bool isCutOffUtf8(std::string_view text);
 
 /// As `decodeUtf8`, for text that nobody has checked: a stray byte passes for the replacement character.
 inline Character firstCharacter(std::string_view text) {

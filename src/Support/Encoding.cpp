@@ -48,7 +48,7 @@ bool Transcoder::check(std::string_view& input, std::string& output) const {
     }
     output += input.substr(0, valid);
     input.remove_prefix(valid);
-    return input.empty() || (isUtf8_ && sequenceLength(input.front()) > input.size());
+    return input.empty() || (isUtf8_ && isCutOffUtf8(input));
 }
 
 /// Converts as far as it can, and returns the `errno` that stopped it, or 0.

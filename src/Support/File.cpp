@@ -33,12 +33,12 @@ InputFile::InputFile(std::string path) : path_(std::move(path)), file_(openFile(
 
 bool InputFile::readMore(std::string& text) {
     const std::size_t before = text.size();
-    for (bool valid = true; valid && (!undecoded_.empty() || readBytes());) {
+    for (;;) {
         std::string_view rest = undecoded_;
-        valid = decoder_.convert(rest, text);
+        const bool decodable = decoder_.convert(rest, text);
         undecoded_.erase(0, undecoded_.size() - rest.size());
         if (text.size() > before) return true;
-        if (valid && !undecoded_.empty()) valid = readBytes();
+        if (!decodable || !readBytes()) break;
     }
     decoder_.finish(text);
     if (text.size() == before && !undecoded_.empty()) throw invalidSequence("read", path_);

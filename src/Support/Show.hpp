@@ -3,6 +3,7 @@
 #pragma once
 
 #include <concepts>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,8 @@ template <class T>
 std::string show(const std::optional<T>& value, int precedence = 0);
 template <class A, class B>
 std::string show(const std::pair<A, B>& pair, int precedence = 0);
+template <class Key, class Value>
+std::string show(const std::map<Key, Value>& map, int precedence = 0);
 template <class... Alternatives>
 std::string show(const std::variant<Alternatives...>& value, int precedence = 0);
 
@@ -68,6 +71,11 @@ std::string show(const std::optional<T>& value, int precedence) {
 template <class A, class B>
 std::string show(const std::pair<A, B>& pair, int /*precedence*/) {
     return '(' + show(pair.first, 0) + ',' + show(pair.second, 0) + ')';
+}
+
+template <class Key, class Value>
+std::string show(const std::map<Key, Value>& map, int precedence) {
+    return show(std::vector<std::pair<Key, Value>>(map.begin(), map.end()), precedence);
 }
 
 template <class... Alternatives>

@@ -144,14 +144,14 @@ TEST(Render, DoesNotRepeatItsFailures) {
     const Doc tooWide = text(std::string(500, 'x'));
     Doc doubleGroups = tooWide;
     Doc lists = tooWide;
-    Doc hanging = tooWide;
+    Doc filled = tooWide;
     for (int i = 0; i < 60; ++i) {
         doubleGroups = group(align(softline())) + doubleGroups;
         lists = encloseSep(text("("), text(")"), text(","), {text("a"), text("b")}) + lists;
-        hanging = hang(1, parens(joinWithSoftline(text("a"), hanging)));
+        filled = parens(align(fillSep({text("a"), filled, text("z")})));
     }
     EXPECT_EQ(std::ranges::count(render(lists, {400}), '\n'), 60);
-    EXPECT_EQ(std::ranges::count(render(hanging, {400}), '\n'), 60);
+    EXPECT_EQ(std::ranges::count(render(filled, {400}), '\n'), 61);
     EXPECT_TRUE(render(doubleGroups, {400}).ends_with('\n' + std::string(500, 'x')));
 }
 

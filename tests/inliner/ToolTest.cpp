@@ -87,7 +87,7 @@ TEST_F(Tool, HelpsAndRefusesWithoutTouchingFiles) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {"", "missing COMMUTATION-FILE"},
         {"c d", "unexpected argument d"},
-        {"c -xh", "unknown option -x"},
+        {"c -é", "unknown option -é"},
         {"--version c", "unknown option --version"},
         {"c -d", "option --database needs a value"},
         {"--help=1", "option --help takes no value"},

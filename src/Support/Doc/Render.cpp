@@ -1,10 +1,11 @@
 // The renderer writes a group flat on trial and goes on. If the text gets too wide while trials are open, it
 // takes back the newest and breaks that group; a line that begins far enough left makes trials final.
 //
-// That alone would be exponential, because each trial that is taken back repeats the failures behind it. Two
-// things prevent it. A line start from which the text once ran over the page is remembered as doomed, and
-// answers at once when it is met again. And a group that failed is not allowed to come out flat after all
-// through the groups within it.
+// That alone would be exponential, because each trial that is taken back repeats the failures behind it. So a
+// line start from which the text once ran over the page is remembered as doomed, and answers at once when it
+// is met again with the same indentations. Where the text never got out of the line's own indented scope, the
+// indentations around that scope do not count. Only a document whose failures turn on ever new combinations
+// of them can still be slow; a term or a rule has just a few.
 #include "Support/Doc/Render.hpp"
 
 #include <algorithm>
@@ -24,7 +25,7 @@ namespace {
 constexpr std::size_t pieceSize = 1 << 16;
 constexpr std::size_t never = std::numeric_limits<std::size_t>::max();
 
-/// Rounds a half to the even side, as `std::lrint` does; but loading libm would add a tenth to a typical run.
+/// Rounds a half to the even side, as `std::lrint` does, without making every run load libm.
 Columns ribbonWidth(Page page) {
     const double exact = static_cast<double>(page.width) * std::clamp(page.ribbonFraction, 0.0, 1.0);
     const auto whole = static_cast<Columns>(exact);
@@ -59,15 +60,17 @@ void forPartsReversed(const Node& node, Visit visit) {
     }
 }
 
-struct Indentation {
-    Columns width = 0;
-    std::size_t id = 0;  ///< At one place in the document, equal ids mean equal indentations from there on.
+/// The body of an `Indent` or a `List`.
+struct Scope {
+    Columns indent = 0;
+    std::size_t depth = 0;
+    std::size_t id = 0;  ///< At one place in the document, equal ids mean equal indents here and all around.
 };
 
 /// A document still to be written. Tasks form a linked stack, so a trial keeps its own by one index.
 struct Task {
     std::shared_ptr<const Doc> document;
-    Indentation indentation;
+    Scope scope;
     std::size_t below = 0;
 };
 
@@ -77,6 +80,8 @@ struct Cursor {
     std::size_t place = 0;
     Columns column = 0;
     Columns lineIndent = 0;
+    /// The end of a group that failed on this line. Getting there flat, through the groups within it, would
+    /// only repeat the failure.
     std::size_t mustBreakBefore = never;
 };
 
@@ -88,8 +93,21 @@ struct Trial {
     std::size_t tasksInUse;
 };
 
-/// How the text goes on from a line start depends on nothing else: its place and the id of its indentation.
-using LineStart = std::pair<std::size_t, std::size_t>;
+/// A place, an indentation, and the id of a scope or `anyScope`.
+using Situation = std::tuple<std::size_t, Columns, std::size_t>;
+constexpr std::size_t anyScope = never;
+
+/// How far a stretch of text reaches out.
+struct Reach {
+    Columns leftmost;        ///< The least indentation of its lines.
+    std::size_t shallowest;  ///< The least depth of the scopes that had a say in its layout.
+};
+
+struct Line {
+    std::size_t place;
+    Scope scope;
+    std::size_t shallowest;
+};
 
 class Renderer {
 public:
@@ -105,7 +123,7 @@ public:
             at_.task = task.below;
             writeLeadingText(*task.document);
             if (newestTrialFails()) {
-                takeBack(at_.lineIndent);
+                takeBack({at_.lineIndent, never});
             } else if (const Node* node = task.document->node()) {
                 enter(*node, task);
             }
@@ -116,10 +134,11 @@ public:
 
 private:
     void enter(const Node& node, const Task& task) {
+        dependOn(task.scope.depth);
         if (node.as<Break>()) {
-            breakLine(task.indentation);
+            breakLine(task.scope);
         } else if (const auto* deferred = node.as<Deferred>()) {
-            push(std::make_shared<const Doc>(deferred->make()), task.indentation);
+            push(std::make_shared<const Doc>(deferred->make()), task.scope);
         } else if ((node.as<Group>() || node.as<List>()) && at_.column + node.flatWidth <= lineLimit()) {
             tryFlat(task);
         } else {
@@ -129,11 +148,11 @@ private:
 
     void pushParts(const Task& task) {
         const Node& node = *task.document->node();
-        Indentation inner = task.indentation;
+        Scope inner = task.scope;
         if (const auto* indent = node.as<Indent>()) {
-            inner = indentTo((indent->fromColumn ? at_.column : inner.width) + indent->by);
+            inner = openScope(inner, (indent->fromColumn ? at_.column : inner.indent) + indent->by);
         } else if (node.as<List>()) {
-            inner = indentTo(at_.column);
+            inner = openScope(inner, at_.column);
         }
         forPartsReversed(node, [&](const Doc& part) { push({task.document, &part}, inner); });
     }
@@ -165,23 +184,23 @@ private:
         }
     }
 
-    void breakLine(Indentation indentation) {
-        const LineStart start{at_.place, indentation.id};
-        const auto doomed = doomed_.find(start);
-        const Columns leftmost = doomed == doomed_.end() ? indentation.width : doomed->second;
+    void breakLine(Scope scope) {
+        auto doomed = doomed_.find({at_.place, scope.indent, anyScope});
+        if (doomed == doomed_.end()) doomed = doomed_.find({at_.place, scope.indent, scope.id});
+        const Columns leftmost = doomed == doomed_.end() ? scope.indent : doomed->second.leftmost;
         while (!trials_.empty() && trials_.back().start.lineIndent >= leftmost) trials_.pop_back();
 
         if (trials_.empty()) {
             forgetThePast();
         } else if (doomed == doomed_.end()) {
-            lines_.emplace_back(start, indentation.width);
+            lines_.push_back({at_.place, scope, scope.depth});
         } else {
-            takeBack(leftmost);
+            takeBack(doomed->second);
             return;
         }
         text_ += '\n';
-        text_.append(static_cast<std::size_t>(std::max<Columns>(indentation.width, 0)), ' ');
-        at_ = {at_.task, at_.place + 1, indentation.width, indentation.width, never};
+        text_.append(static_cast<std::size_t>(std::max<Columns>(scope.indent, 0)), ' ');
+        at_ = {at_.task, at_.place + 1, scope.indent, scope.indent, never};
     }
 
     Columns lineLimit() const { return std::min(pageWidth_, at_.lineIndent + ribbonWidth_); }
@@ -193,45 +212,48 @@ private:
         return at_.column > (beganOnThisLine ? lineLimit() : pageWidth_) || at_.place >= at_.mustBreakBefore;
     }
 
-    /// `leftmost` is the least indentation from the line being written to the one that is too wide.
-    void takeBack(Columns leftmost) {
+    /// `reach` is that of the text from here to where it is too wide.
+    void takeBack(Reach reach) {
         const Trial trial = std::move(trials_.back());
         trials_.pop_back();
         for (; lines_.size() > trial.lineCount; lines_.pop_back()) {
-            leftmost = std::min(leftmost, lines_.back().second);
-            doomed_.emplace(lines_.back().first, leftmost);
+            const auto& [place, scope, shallowest] = lines_.back();
+            reach = {std::min(reach.leftmost, scope.indent), std::min(reach.shallowest, shallowest)};
+            const std::size_t id = reach.shallowest < scope.depth ? scope.id : anyScope;
+            doomed_.emplace(Situation(place, scope.indent, id), reach);
         }
+        dependOn(reach.shallowest);
         text_.resize(trial.textSize);
         at_ = trial.start;
         pushParts(trial.group);
     }
 
-    Indentation indentTo(Columns width) {
-        if (trials_.empty() && doomed_.empty()) return {width, ++lastId_};  // No other visit here matters.
-        const auto key = std::tuple(at_.place, tasks_[at_.task].indentation.id, width);
-        return {width, indentationIds_.try_emplace(key, ++lastId_).first->second};
+    void dependOn(std::size_t depth) {
+        if (!lines_.empty()) lines_.back().shallowest = std::min(lines_.back().shallowest, depth);
+    }
+
+    Scope openScope(Scope outer, Columns indent) {
+        std::size_t id = ++lastId_;
+        if (!trials_.empty() || !doomed_.empty()) {  // Otherwise no other visit to this place matters.
+            id = scopeIds_.try_emplace({at_.place, indent, outer.id}, id).first->second;
+        }
+        return {indent, outer.depth + 1, id};
     }
 
     void forgetThePast() {
-        const auto dropPassed = [&](auto& byPlace) {
-            while (!byPlace.empty() && std::get<0>(byPlace.begin()->first) <= at_.place) {
-                byPlace.erase(byPlace.begin());
-            }
-        };
+        const Situation ahead{at_.place + 1, std::numeric_limits<Columns>::min(), 0};
         lines_.clear();
-        dropPassed(doomed_);
-        dropPassed(indentationIds_);
+        doomed_.erase(doomed_.begin(), doomed_.lower_bound(ahead));
+        scopeIds_.erase(scopeIds_.begin(), scopeIds_.lower_bound(ahead));
     }
 
     std::size_t tasksInUse() const {
         return std::max(at_.task + 1, trials_.empty() ? 0 : trials_.back().tasksInUse);
     }
 
-    void push(std::shared_ptr<const Doc> document, Indentation indentation) {
-        // Plain text has no use for its own indentation, which would only keep equal line starts apart.
-        if (document->node() == nullptr) indentation = tasks_[at_.task].indentation;
+    void push(std::shared_ptr<const Doc> document, Scope scope) {
         tasks_.resize(tasksInUse());
-        tasks_.push_back({std::move(document), indentation, at_.task});
+        tasks_.push_back({std::move(document), scope, at_.task});
         at_.task = tasks_.size() - 1;
     }
 
@@ -255,9 +277,10 @@ private:
     std::string text_;
 
     std::vector<Trial> trials_;
-    std::vector<std::pair<LineStart, Columns>> lines_;  ///< Those begun on trial, with their indentation.
-    std::map<LineStart, Columns> doomed_;  ///< The least indentation from there to the line that is too wide.
-    std::map<std::tuple<std::size_t, std::size_t, Columns>, std::size_t> indentationIds_;
+    std::vector<Line> lines_;            ///< Those begun on trial.
+    std::map<Situation, Reach> doomed_;  ///< From a line start to where the text is too wide.
+    std::map<Situation, std::size_t>
+        scopeIds_;  ///< By where the scope opens, its indent and the scope around it.
     std::size_t lastId_ = 0;
 };
 

@@ -30,7 +30,8 @@ TEST(Substitution, WorksAcrossVariableTypes) {
     const auto pattern = term::rename([](const Text& name) { return name == "x" ? 1 : 2; }, termOf("f(x,y)"));
     auto found = match(pattern, termOf("f(g(z),a)")).value();
     EXPECT_EQ(gApply(found, pattern), termOf("f(g(z),a)"));
-    found.erase(2);
+    found.erase(1);
+    EXPECT_EQ(show(found), R"([(2,Fun "a" [])])");
     EXPECT_FALSE(gApply(found, pattern));
 }
 

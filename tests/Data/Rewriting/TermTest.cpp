@@ -60,6 +60,17 @@ TEST(Term, AsksNothingMoreOfItsTypesThanItNeeds) {
                            term));
 }
 
+TEST(Term, IsOrderedByLessThanAlone) {
+    struct Descending {
+        int value;
+        bool operator<(const Descending& other) const { return value > other.value; }
+    };
+    using Reversed = Term<Descending, Descending>;
+    const Rule low{Reversed::Var({2}), Reversed::Fun({2}, {})};
+    const Rule high{Reversed::Var({2}), Reversed::Fun({1}, {})};
+    EXPECT_TRUE(low < high);
+}
+
 TEST(Term, FindsAndReplacesAtPositions) {
     const TextTerm term = termOf("f(g(a,x),b,h(c))");
     const std::vector<std::tuple<Position, std::string, std::string>> cases{

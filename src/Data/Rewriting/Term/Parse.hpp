@@ -45,9 +45,9 @@ parser::Parsed<Term<F, V>> readTerm(In& in, const ParseSymbol& symbol, const Par
                 continue;
             }
             builder.close();
-        } else if (in.offset() != start || hasComma.empty() || hasComma.back() || !close(in)) {
-            return std::nullopt;
-        } else {  // The list is empty.
+        } else {
+            const bool listIsEmpty = in.offset() == start && !hasComma.empty() && !hasComma.back();
+            if (!listIsEmpty || !close(in)) return std::nullopt;
             builder.close();
             hasComma.pop_back();
         }

@@ -34,14 +34,12 @@ template <class V>
 struct Variable {
     V name;
     bool operator==(const Variable&) const = default;
-    std::weak_ordering operator<=>(const Variable& other) const { return support::compare(name, other.name); }
 };
 
 template <class F>
 struct Symbol {
     F name;
     bool operator==(const Symbol&) const = default;
-    std::weak_ordering operator<=>(const Symbol& other) const { return support::compare(name, other.name); }
 };
 
 /// Room for this many nodes spares most terms a growing array.
@@ -72,6 +70,12 @@ struct TermNode {
     }
 
     bool operator==(const TermNode&) const = default;
+
+    std::weak_ordering compareRoot(const TermNode& other) const {
+        if (isVar() != other.isVar()) return root.index() <=> other.root.index();
+        return isVar() ? support::compare(variable(), other.variable())
+                       : support::compare(symbol(), other.symbol());
+    }
 };
 
 template <class F, class V>
@@ -114,7 +118,7 @@ public:
         for (std::size_t i = 0;;) {
             const Node& mine = nodes()[i];
             const Node& theirs = other.nodes()[i];
-            if (const auto order = mine.root <=> theirs.root; std::is_neq(order)) return order;
+            if (const auto order = mine.compareRoot(theirs); std::is_neq(order)) return order;
             ends.emplace_back(i + mine.size, i + theirs.size);
             for (++i; ends.back().first == i || ends.back().second == i; ends.pop_back()) {
                 const auto order = ends.back().first <=> ends.back().second;
