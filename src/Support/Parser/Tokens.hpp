@@ -36,10 +36,12 @@ Parsed<std::string_view> takeWhile1(Input& in, const Test& test, std::string_vie
 constexpr auto literal(std::string_view word) {
     return [=](Input& in) -> Parsed<std::string_view> {
         const std::size_t start = in.offset();
+        const auto agreesAt = [&](std::size_t i) {
+            return in.has(start + i) && in.byteAt(start + i) == word[i];
+        };
         std::size_t matched = 0;
-        while (matched < word.size() && in.has(start + matched) &&
-               in.byteAt(start + matched) == word[matched])
-            ++matched;
+        while (matched < word.size() && agreesAt(matched)) ++matched;
+        // Only whole characters count.
         while (matched > 0 && matched < word.size() && support::isContinuationByte(word[matched])) --matched;
         in.consumeTo(start + matched);
         if (matched == word.size()) return word;
