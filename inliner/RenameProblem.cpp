@@ -1,23 +1,24 @@
 #include "RenameProblem.hpp"
 
 #include <algorithm>
-#include <unordered_map>
-#include <unordered_set>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "Data/Rewriting/Problem/Parse.hpp"
+#include "Support/TextMap.hpp"
 
 namespace commutation {
 namespace {
 
 using namespace rewriting;
 
-using Names = std::unordered_set<Text>;
+using support::TextMap;
+using Names = support::TextSet;
 
 /// The names that are taken. A symbol's name is taken with one arity, and stays free for that arity.
 struct ReservedSymbs {
-    std::unordered_map<Text, Arity> funSymbs;
+    TextMap<Arity> funSymbs;
     Names varSymbs;
 };
 
@@ -29,27 +30,26 @@ public:
     /// Primes must not turn it into one of the `fixed` names.
     template <class IsTaken>
     Text choose(const Text& name, const Names& fixed, IsTaken isTaken) {
-        if (const auto earlier = newNames_.extract(name)) given_.erase(earlier.mapped());
+        if (newNames_.contains(name)) given_.erase(std::exchange(newNames_[name], name));
         if (!isTaken(name) && !given_.contains(name)) return name;
         Text candidate = name + "'";
-        while (isTaken(candidate) || fixed.contains(candidate) || !given_.insert(candidate).second) {
+        while (isTaken(candidate) || fixed.contains(candidate) || !given_.insert(candidate)) {
             candidate = candidate + "'";
         }
-        newNames_.emplace(name, candidate);
-        return candidate;
+        return newNames_[name] = candidate;
     }
 
     const Text& operator()(const Text& name) const {
-        const auto entry = newNames_.find(name);
-        return entry == newNames_.end() ? name : entry->second;
+        const Text* newName = newNames_.find(name);
+        return newName != nullptr ? *newName : name;
     }
 
 private:
-    std::unordered_map<Text, Text> newNames_;
+    TextMap<Text> newNames_;
     Names given_;
 };
 
-ReservedSymbs RSymb(std::unordered_map<Text, Arity> funSymbs, Names varSymbs) {
+ReservedSymbs RSymb(TextMap<Arity> funSymbs, Names varSymbs) {
     return {std::move(funSymbs), std::move(varSymbs)};
 }
 
@@ -72,25 +72,22 @@ void forFsymbs(const TextProblem& problem, Visit visit) {
 }
 
 /// What `fsymbs` may have left out: the theory's symbols, and the rules' if there is a signature.
-Names otherSymbols(const TextProblem& problem) {
-    Names names;
+void addOtherSymbols(const TextProblem& problem, Names& names) {
     const auto add = [&](const std::vector<Text>& symbols) {
         for (const Text& symbol : symbols) names.insert(symbol);
     };
     if (problem.signature) add(rules::funs(problem::allRules(problem.rules)));
-    if (!problem.theory) return names;
+    if (!problem.theory) return;
     for (const auto& entry : *problem.theory) {
         const auto* property = std::get_if<SymbolProperty<Text>>(&entry);
         add(property ? property->symbols : rules::funs(std::get<Equations<Text, Text>>(entry).equations));
     }
-    return names;
 }
 
 ReservedSymbs reservedBy(const TextProblem& problem) {
-    std::unordered_map<Text, Arity> funSymbs;
+    TextMap<Arity> funSymbs;
     forFsymbs(problem, [&](const Text& name, Arity arity) { funSymbs[name] = arity; });
-    return RSymb(std::move(funSymbs),
-                 Names(problem.variables.begin(), problem.variables.end(), problem.variables.size()));
+    return RSymb(std::move(funSymbs), Names(problem.variables));
 }
 
 template <class T>
@@ -102,10 +99,9 @@ std::vector<T> distinctAscending(std::vector<T> items) {
 
 Signature<Text> symbolsToRename(const TextProblem& problem) {
     Signature<Text> symbols;
-    std::unordered_map<Text, Arity> lastSeen;  // Spares the sort nearly all repeats.
+    TextMap<std::optional<Arity>> lastSeen;  // Spares the sort nearly all repeats.
     forFsymbs(problem, [&](const Text& name, Arity arity) {
-        const auto [last, isNew] = lastSeen.try_emplace(name);
-        if (std::exchange(last->second, arity) != arity || isNew) symbols.emplace_back(name, arity);
+        if (std::exchange(lastSeen[name], arity) != arity) symbols.emplace_back(name, arity);
     });
     return distinctAscending(std::move(symbols));
 }
@@ -115,9 +111,8 @@ Renaming renameFunSymbs(const Signature<Text>& symbols, const Names& fixed, Rese
     Renaming funMap;
     for (const auto& symbol : symbols) {
         const auto isTaken = [&](const Text& candidate) {
-            const auto holder = reserved.funSymbs.find(candidate);
-            return (holder != reserved.funSymbs.end() && holder->second != symbol.second) ||
-                   reserved.varSymbs.contains(candidate);
+            const Arity* held = reserved.funSymbs.find(candidate);
+            return (held != nullptr && *held != symbol.second) || reserved.varSymbs.contains(candidate);
         };
         const Text chosen = funMap.choose(symbol.first, fixed, isTaken);
         reserved.funSymbs[chosen] = symbol.second;
@@ -147,11 +142,11 @@ TextProblem renameProblem(const TextProblem& first, TextProblem second) {
     const Signature<Text> symbols = symbolsToRename(second);
 
     // The symbols that stay as they are: the second's that are not up for renaming, and all the first's.
-    Names fixed = otherSymbols(second);
+    Names fixed;
+    addOtherSymbols(second, fixed);
     for (const auto& symbol : symbols) fixed.erase(symbol.first);
-    fixed.merge(otherSymbols(first));
-    fixed.reserve(fixed.size() + reserved.funSymbs.size());
-    for (const auto& symbol : reserved.funSymbs) fixed.insert(symbol.first);
+    addOtherSymbols(first, fixed);
+    for (const auto& symbol : reserved.funSymbs.entries()) fixed.insert(symbol.first);
 
     const Renaming funMap = renameFunSymbs(symbols, fixed, reserved);
     const Renaming varMap = renameVarSymbs(distinctAscending(second.variables), fixed, reserved);

@@ -70,7 +70,7 @@ public:
     std::size_t hash() const {
         if (isLong()) return std::hash<std::string_view>{}(view());
         const auto [low, high] = std::bit_cast<std::array<std::uint64_t, 2>>(value_);
-        return low + high * 0x9E3779B97F4A7C15;
+        return mix(low + mix(high));
     }
 
 private:
@@ -79,6 +79,12 @@ private:
         std::array<char, shortSize> bytes;
         unsigned char size;
     };
+
+    /// Lets the high bits as well as the low ones bear on the low bits of the result.
+    static std::uint64_t mix(std::uint64_t bits) {
+        bits = (bits ^ bits >> 32) * 0x9E3779B97F4A7C15;
+        return bits ^ bits >> 32;
+    }
 
     bool isLong() const { return value_.size > shortSize; }
 
@@ -97,8 +103,3 @@ private:
 };
 
 }  // namespace support
-
-template <>
-struct std::hash<support::Text> {
-    std::size_t operator()(const support::Text& text) const { return text.hash(); }
-};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Support/Show.hpp"
+#include "Support/TextMap.hpp"
 
 namespace support {
 namespace {
@@ -31,6 +32,17 @@ TEST(Text, BehavesLikeAStringOnBothSidesOfTheShortSize) {
             EXPECT_EQ(joined.hash(), Text(a + b).hash());
         }
     }
+}
+
+TEST(TextMap, KeepsItsEntriesAsItGrows) {
+    const auto key = [](int i) { return Text(std::string(static_cast<std::size_t>(i % 20), 'x') + show(i)); };
+    TextMap<int> map;
+    for (int i = 0; i < 5000; i += 2) map[key(i)] = i;
+    for (int i = 0; i < 5000; ++i) {
+        EXPECT_EQ(map.contains(key(i)), i % 2 == 0);
+        EXPECT_EQ(map[key(i)], i % 2 == 0 ? i : 0);
+    }
+    EXPECT_EQ(map.entries().size(), 5000);
 }
 
 TEST(Show, EscapesLiterals) {

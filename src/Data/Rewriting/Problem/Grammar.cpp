@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <iterator>
 #include <optional>
-#include <unordered_set>
 #include <utility>
+
+#include "Support/TextMap.hpp"
 
 namespace rewriting::problem {
 namespace {
@@ -27,9 +28,9 @@ void appendOptional(List items, std::optional<List>& field) {
 /// The new names as they are, then those earlier ones that they lack, each once.
 void mergeVariables(Names names, Declarations& record) {
     if (const Names& earlier = record.problem.variables; !earlier.empty()) {
-        std::unordered_set<Text> seen(names.begin(), names.end());
+        support::TextSet seen(names);
         std::ranges::copy_if(earlier, std::back_inserter(names),
-                             [&](const auto& name) { return seen.insert(name).second; });
+                             [&](const auto& name) { return seen.insert(name); });
     }
     record.parseTerm = term::parseWST(names);
     record.problem.variables = std::move(names);

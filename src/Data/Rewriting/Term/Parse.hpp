@@ -8,13 +8,13 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_set>
 #include <utility>
 #include <variant>
 #include <vector>
 
 #include "Data/Rewriting/Term/Type.hpp"
 #include "Data/Rewriting/Utils/Parse.hpp"
+#include "Support/TextMap.hpp"
 
 namespace rewriting {
 
@@ -82,8 +82,7 @@ auto parseFun(auto identifier) {
 
 /// An identifier that is one of `names`. The index of the names is built once, here.
 auto parseVar(auto identifier, const std::vector<Text>& names) {
-    const auto index =
-        std::make_shared<const std::unordered_set<Text>>(names.begin(), names.end(), names.size());
+    const auto index = std::make_shared<const support::TextSet>(names);
     return parser::label("variable", [index, token = lex(identifier)](auto& in) {
         auto name = token(in);
         if (name && !index->contains(*name)) name.reset();
