@@ -32,6 +32,31 @@ TEST(Term, ShowsItsConstructors) {
     EXPECT_EQ(show(Term<int, int>::Var(-1), 11), "(Var (-1))");
 }
 
+TEST(Term, SharesItsArrayWithItsArguments) {
+    const TextTerm term = termOf("f(g(a,x),y,h(c))");
+    EXPECT_EQ(term.arguments(), termsOf({"g(a,x)", "y", "h(c)"}));
+    EXPECT_EQ(term.arguments().at(0).arguments(), termsOf({"a", "x"}));
+    EXPECT_EQ(&term.arguments().at(1).top(), &term.nodes()[4]);
+    for (const TextTerm& leaf : termsOf({"x", "c"})) EXPECT_TRUE(leaf.arguments().empty());
+    static_assert(!std::is_copy_constructible_v<TextTerm::Node>);
+}
+
+TEST(Term, IsBuiltOnlyByCallsThatSpellOneTerm) {
+    const auto build = [](std::string_view calls) {
+        TextTerm::Builder builder;
+        for (const char call : calls) {
+            if (call == '(') builder.open("f");
+            if (call == 'x') builder.addVar("x");
+            if (call == ')') builder.close();
+        }
+        return TextTerm::Builder(builder).finish();
+    };
+    EXPECT_EQ(build("(x())"), termOf("f(x,f)"));
+    for (const char* calls : {"", ")", "x)", "())", "xx", "(x)()", "(", "(x", "(()", "x("}) {
+        EXPECT_THROW(build(calls), std::logic_error) << calls;
+    }
+}
+
 TEST(Term, FoldsArgumentsInOrder) {
     const auto onVar = [](const Text& name) { return std::string(name); };
     const auto onFun = [](const Text& name, const std::vector<std::string>& parts) {
@@ -118,6 +143,7 @@ TEST(Term, TakesAMillionLevelsOrArguments) {
         };
         EXPECT_EQ(term::fold([](const Text&) { return 1; }, count, term), million + 1);
         EXPECT_TRUE(term < ground);
+        EXPECT_TRUE(TextTerm::Fun("s", term.arguments()) == term);
         EXPECT_TRUE(term::replaceAt(term, position, termOf("b")) == ground);
         EXPECT_TRUE(substitution::apply(substitution::match(term, ground).value(), term) == ground);
         EXPECT_EQ(term::subterms(term::withArity(term)).size(), million + 1);

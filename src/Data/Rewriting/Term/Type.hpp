@@ -49,11 +49,16 @@ inline constexpr std::size_t typicalTermSize = 40;
 template <class F, class V>
 using Root = std::variant<Variable<V>, Symbol<F>>;
 
-/// One subterm in a term's array. Its arguments follow it there, so a node makes sense only in its place.
+/// One subterm in a term's array. Its arguments follow it there, so a node makes sense only in its place
+/// and cannot be copied: hold it by reference.
 template <class F, class V>
 struct TermNode {
     Root<F, V> root;
     std::uint32_t size;  ///< The number of nodes in the subterm, this one included.
+
+    TermNode(Root<F, V>&& top, std::uint32_t nodeCount) : root(std::move(top)), size(nodeCount) {}
+    TermNode(const TermNode&) = delete;
+    TermNode(TermNode&&) = default;
 
     bool isVar() const { return root.index() == 0; }
     const V& variable() const { return std::get<0>(root).name; }
@@ -84,7 +89,11 @@ public:
     using Node = TermNode<F, V>;
     class Builder;
 
-    static Term Var(V variable) { return Term(std::vector<Node>{{Variable<V>{std::move(variable)}, 1}}); }
+    static Term Var(V variable) {
+        std::vector<Node> array;
+        array.emplace_back(Variable<V>{std::move(variable)}, 1);
+        return Term(std::move(array));
+    }
 
     static Term Fun(F symbol, const std::vector<Term>& arguments) {
         Builder builder;
@@ -99,6 +108,15 @@ public:
 
     /// The subterm that begins at one of `nodes()`.
     Term subterm(const Node& node) const { return Term(std::shared_ptr<const Node>(top_, &node)); }
+
+    /// Empty for a variable. They share this term's array, so the cost is linear in their number.
+    std::vector<Term> arguments() const {
+        std::vector<Term> result;
+        for (const Node* next = top_->firstArgument(); next != top_->end(); next = next->end()) {
+            result.push_back(subterm(*next));
+        }
+        return result;
+    }
 
     /// The term of the same shape that has `newRoot(node)` at each node.
     template <class G, class W, class NewRoot>
@@ -142,34 +160,52 @@ private:
 };
 
 /// Builds one term in the order in which it is written: f(x) is `open(f)`, `addVar(x)`, `close()`.
+/// Calls that do not spell exactly one term make `close` or `finish` throw a `std::logic_error`.
 template <class F, class V>
 class Term<F, V>::Builder {
 public:
     Builder() { nodes_.reserve(typicalTermSize); }
 
     void addVar(V variable) { nodes_.push_back({Variable<V>{std::move(variable)}, 1}); }
-    void add(const Term& term) { std::ranges::copy(term.nodes(), std::back_inserter(nodes_)); }
+    void add(const Term& term) {
+        for (const Node& node : term.nodes()) nodes_.push_back({node.root, node.size});
+    }
 
-    // Until a node is closed, its size holds the index of its parent.
     void open(F symbol) {
         nodes_.push_back({Symbol<F>{std::move(symbol)}, std::exchange(innermost_, count())});
     }
-    void close() { innermost_ = std::exchange(nodes_[innermost_].size, count() - innermost_); }
+    void close() {
+        if (innermost_ == none) throw std::logic_error("no application is open");
+        innermost_ = std::exchange(nodes_[innermost_].size, count() - innermost_);
+    }
 
     /// The term gets an array of exactly its size.
     Term finish() && {
-        return Term(std::vector<Node>(std::make_move_iterator(nodes_.begin()),
-                                      std::make_move_iterator(nodes_.end())));
+        if (innermost_ != none) throw std::logic_error("an application is still open");
+        if (nodes_.empty()) throw std::logic_error("no term was built");
+        if (nodes_.front().size != count()) throw std::logic_error("more than one term was built");
+        std::vector<Node> array;
+        array.reserve(nodes_.size());
+        for (Draft& node : std::exchange(nodes_, {})) array.emplace_back(std::move(node.root), node.size);
+        return Term(std::move(array));
     }
 
 private:
+    /// A node that is not yet in its place. Until it is closed, its size holds the index of its parent.
+    struct Draft {
+        Root<F, V> root;
+        std::uint32_t size;
+    };
+
+    static constexpr std::uint32_t none = UINT32_MAX;
+
     std::uint32_t count() const {
-        if (nodes_.size() > UINT32_MAX) throw std::length_error("term too large");
+        if (nodes_.size() >= none) throw std::length_error("term too large");
         return static_cast<std::uint32_t>(nodes_.size());
     }
 
-    std::vector<Node> nodes_;
-    std::uint32_t innermost_ = 0;
+    std::vector<Draft> nodes_;
+    std::uint32_t innermost_ = none;
 };
 
 namespace term {
