@@ -8,10 +8,12 @@
 #include <array>
 #include <bit>
 #include <compare>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -66,6 +68,19 @@ public:
     }
     /// By character code.
     std::strong_ordering operator<=>(const Text& other) const { return view() <=> other.view(); }
+
+    // For views only: a plain parameter would make comparing with a `std::string` or a literal ambiguous.
+    bool operator==(std::same_as<std::string_view> auto other) const { return view() == other; }
+    std::strong_ordering operator<=>(std::same_as<std::string_view> auto other) const {
+        return view() <=> other;
+    }
+
+    // A template, so that only a caller who has a stream needs the stream headers.
+    template <class Traits>
+    friend std::basic_ostream<char, Traits>& operator<<(std::basic_ostream<char, Traits>& out,
+                                                        const Text& text) {
+        return out << text.view();
+    }
 
     std::size_t hash() const {
         if (isLong()) return std::hash<std::string_view>{}(view());

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "Support/Show.hpp"
 #include "Support/TextMap.hpp"
 
@@ -24,6 +26,10 @@ TEST(Text, BehavesLikeAStringOnBothSidesOfTheShortSize) {
         for (const std::string& b : samples) {
             EXPECT_EQ(Text(a) == Text(b), a == b);
             EXPECT_EQ(Text(a) < Text(b), a < b);
+            EXPECT_EQ(Text(a) == std::string_view(b), a == b);
+            EXPECT_EQ(std::string_view(a) < Text(b), a < b);
+            EXPECT_EQ(Text(a) <=> b, a <=> b);
+            EXPECT_EQ((std::ostringstream() << Text(a) << Text(b)).str(), a + b);
             const Text joined = Text(a) + b;
             Text assigned = a;
             assigned = joined;

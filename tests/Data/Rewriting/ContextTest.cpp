@@ -24,6 +24,7 @@ TEST(Context, OrdersBySymbolLeftInnerRight) {
             EXPECT_EQ(ascending[i] == ascending[j], i == j) << i << ' ' << j;
         }
     }
+    static_assert(Hole == Hole && !(Hole < Hole));
 }
 
 TEST(Context, ShowsInnerContextsInParentheses) {
@@ -32,11 +33,12 @@ TEST(Context, ShowsInnerContextsInParentheses) {
               R"(Ctxt "f" [Var "x"] (Ctxt "g" [] Hole [Var "y"]) [])");
     EXPECT_EQ(show(inner, 11), R"((Ctxt "g" [] Hole [Var "y"]))");
     EXPECT_EQ(show(Context(Hole), 11), "Hole");
+    EXPECT_EQ(show(Hole), "Hole");
 }
 
 TEST(Context, TakesASubstitutionAMillionLevelsDeep) {
     const auto around = [](const TextTerm& term) {
-        Context context{"f", {term}, Hole, {term}};
+        Context context{"f", {term}, Hole, {termOf("y"), term}};
         for (std::size_t i = 1; i < million; ++i) context = {"s", {}, std::move(context), {}};
         return context;
     };

@@ -15,9 +15,16 @@
 
 namespace rewriting {
 
+struct HoleTag {
+    std::strong_ordering operator<=>(const HoleTag&) const = default;
+};
+
 /// The empty context, over any types.
-inline constexpr struct HoleTag {
-} Hole;
+inline constexpr HoleTag Hole{};
+
+inline std::string show(HoleTag /*hole*/, int /*precedence*/ = 0) {
+    return "Hole";
+}
 
 template <class F, class V>
 class Ctxt {
@@ -72,7 +79,7 @@ std::string show(const Ctxt<F, V>& context, int precedence = 0) {
         if (isEnclosed(i)) text += '(';
         text += support::showConstructor(0, "Ctxt", layers[i].symbol, layers[i].left) + ' ';
     }
-    text += "Hole";
+    text += show(Hole);
     for (std::size_t i = 0; i < layers.size(); ++i) {
         text += ' ' + show(layers[i].right);
         if (isEnclosed(i)) text += ')';
