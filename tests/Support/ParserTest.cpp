@@ -18,6 +18,15 @@ TEST(Parser, ChoiceGoesOnOnlyIfNothingWasConsumed) {
     EXPECT_EQ(outcome(literal("é"), "è"), "(line 1, column 1):\nunexpected \"\\232\"\nexpecting \"\\233\"");
 }
 
+static_assert(std::invocable<decltype(choice(literal("a"), literal("b"))), Input&>);
+static_assert(!std::invocable<decltype(choice(literal("->"), rewriting::term::identWST)), Input&>);
+
+TEST(Parser, AnEmptyOptionalIsAValueLikeAnyOther) {
+    const auto nothing = [](auto...) { return std::optional<int>(); };
+    EXPECT_EQ(outcome(succeed(nothing()), "ab"), "left: ab");
+    EXPECT_EQ(support::show(run(sequence(nothing, literal("a")), Input("", stringSource("a")))), "Nothing");
+}
+
 TEST(Parser, TheFurthestErrorWinsAndEqualOnesMerge) {
     const auto far = attempt(then(literal("a"), literal("b")));
     EXPECT_EQ(outcome(choice(far, literal("c")), "ax"),

@@ -8,6 +8,7 @@
 // gigabytes for the names of those.
 #pragma once
 
+#include <concepts>
 #include <optional>
 #include <string_view>
 #include <type_traits>
@@ -28,9 +29,12 @@ using Unit = std::monostate;
 template <class Parser, class In = Input&>
 using ValueOf = typename std::invoke_result_t<const Parser&, In>::value_type;
 
+template <class In, class First, class... Others>
+concept SameValueType = (std::same_as<ValueOf<First, In&>, ValueOf<Others, In&>> && ...);
+
 /// Yields the value and reads nothing.
 constexpr auto succeed(auto value) {
-    return [=](const Input&) { return std::optional(value); };
+    return [=](const Input&) { return std::make_optional(value); };
 }
 
 /// A `combine` for `sequence`: the record with the values as its fields.
@@ -43,7 +47,7 @@ constexpr auto sequence(Combine combine, Parsers... parsers) {
     return [=](auto& in) {
         const auto fill = [&](Parsed<ValueOf<Parsers, decltype(in)>>... values) {
             const bool succeeded = ((values = parsers(in)).has_value() && ...);
-            return succeeded ? std::optional(combine(std::move(*values)...)) : std::nullopt;
+            return succeeded ? std::make_optional(combine(std::move(*values)...)) : std::nullopt;
         };
         return fill(Parsed<ValueOf<Parsers, decltype(in)>>()...);
     };
@@ -67,9 +71,10 @@ constexpr auto between(auto open, auto close, auto parser) {
     return then(open, followedBy(parser, close));
 }
 
-/// The first alternative that succeeds or consumes.
-constexpr auto choice(auto first, auto... others) {
-    return [=](auto& in) {
+/// The first alternative that succeeds or consumes. All need one value type: a conversion could dangle.
+template <class First, class... Others>
+constexpr auto choice(First first, Others... others) {
+    return [=](SameValueType<First, Others...> auto& in) {
         const std::size_t start = in.offset();
         auto value = first(in);
         const auto orElse = [&](const auto& other) {

@@ -33,8 +33,11 @@ CharSource stringSource(std::string text) {
 }
 
 bool Input::readMore() {
-    if (source_ && !source_(text_)) source_ = nullptr;
-    return source_ != nullptr;
+    const std::size_t before = text_.size();
+    while (source_ && text_.size() == before) {
+        if (!source_(text_)) source_ = nullptr;
+    }
+    return text_.size() > before;
 }
 
 ParseError Input::explain(const Misses& misses) const {

@@ -17,7 +17,7 @@
 
 namespace parser {
 
-/// Adds whole UTF-8 characters to a text, at least one, or returns false at the end.
+/// Adds whole UTF-8 characters to a text, or returns false at the end. If it adds none, it is asked again.
 using CharSource = std::function<bool(std::string&)>;
 
 CharSource stringSource(std::string text);

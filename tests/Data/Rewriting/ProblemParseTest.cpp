@@ -16,6 +16,8 @@ TEST(ProblemParse, PutsTheNewestVariablesFirst) {
 TEST(ProblemParse, KeepsTheLastRulesWithTheVariablesBeforeThem) {
     const auto problem = parseIO("(RULES q -> q)(VAR x)(RULES a ->=b f(x)->g(w)h(x) -> x)(VAR w)");
     EXPECT_EQ(problem.rules, (RulesPair<Text, Text>{rulesOf("f(x) -> g(w)  h(x) -> x"), rulesOf("a -> b")}));
+    EXPECT_NE(problem.rules, (RulesPair<Text, Text>{problem.rules.strictRules, {}}));
+    EXPECT_NE(problem.rules, (RulesPair<Text, Text>{{}, problem.rules.weakRules}));
     EXPECT_EQ(problem.symbols, (Names{"f", "g", "w", "h", "a", "b"}));
 }
 
@@ -84,6 +86,31 @@ TEST(ProblemParse, RefusesOnRequestToLoseRulesVariablesOrTheory) {
     for (const std::string text : {"(RULES a -> b)(RULES c ->)", "(RULESET x)(SIG (f a -> b))(STRATEGY FULL)",
                                    "(COMMENT RULES a)", "(RULES a) x"}) {
         EXPECT_EQ(intact(text), show(fromString(text)));
+    }
+}
+
+TEST(ProblemParse, AsksAgainWhenTheSourceAddsNothing) {
+    const std::string text = "(VAR x)(RULES f(x) -> x)";
+    const auto everyThirdCall = [&, calls = 0U](std::string& read) mutable {
+        if (read == text) return false;
+        if (++calls % 3 == 0) read += text[read.size()];
+        return true;
+    };
+    EXPECT_EQ(show(fromCharStream("", everyThirdCall)), show(fromString(text)));
+}
+
+TEST(ProblemParse, ReturnsTheErrorValueThatTheSourceThrows) {
+    const auto failingAfter = [](const std::string& text, auto error) {
+        return [=, source = parser::stringSource(text)](std::string& read) {
+            return source(read) ? true : throw error;
+        };
+    };
+    const ProblemParseError error = UnsupportedStrategy{"s"};
+    for (const auto read : {fromCharStream, intactFromCharStream}) {
+        for (const std::string text : {"", "(RULES f(a", "(VAR x)", "(RULES a->b)"}) {
+            EXPECT_EQ(show(read("", failingAfter(text, error))), show(error)) << text;
+        }
+        EXPECT_THROW(read("", failingAfter("(VAR", support::mzero())), support::IOError);
     }
 }
 

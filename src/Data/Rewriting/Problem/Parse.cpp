@@ -8,8 +8,12 @@ namespace rewriting::problem {
 namespace {
 
 ParseResult read(Reading& in) {
-    if (auto problem = problemFileParser(in)) return std::move(*problem);
-    return SomeParseError{in.error()};
+    try {
+        if (auto problem = problemFileParser(in)) return std::move(*problem);
+        return SomeParseError{in.error()};
+    } catch (const ProblemParseError& fromSource) {
+        return fromSource;
+    }
 }
 
 }  // namespace

@@ -34,6 +34,8 @@ ProblemParseError errorFromMessage(std::string message);
 
 using ParseResult = std::variant<TextProblem, ProblemParseError>;
 
+/// The source may throw a `ProblemParseError` (the variant, not a bare alternative): the parse stops, and
+/// that value is the result. Whatever else it throws escapes.
 ParseResult fromCharStream(std::string sourceName, parser::CharSource source);
 ParseResult fromString(std::string text);
 /// Throws an `IOError` if the file opens but cannot be read or decoded.
