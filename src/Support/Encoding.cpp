@@ -2,6 +2,7 @@
 
 #include <langinfo.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
@@ -10,6 +11,15 @@
 #include "Support/IOError.hpp"
 
 namespace support {
+namespace {
+
+// iconv must never run out of room. Where one code stands for two characters, as in EUC-JISX0213, and only
+// the first fits, it may go on to repeat the second for ever. So it gets a slice at a time, and more room
+// than any encoding needs for that.
+constexpr std::size_t sliceSize = 256;
+constexpr std::size_t roomForSlice = 16 * sliceSize;
+
+}  // namespace
 
 Transcoder::Transcoder(Direction direction) {
     const std::string locale = nl_langinfo(CODESET);
@@ -23,12 +33,16 @@ Transcoder::Transcoder(Direction direction) {
 
 bool Transcoder::convert(std::string_view& input, std::string& output) {
     if (!iconv_) return check(input, output);
-    if (input.empty()) return true;
-    char* next = const_cast<char*>(input.data());  // iconv only reads it.
-    std::size_t left = input.size();
-    const int error = callIconv(&next, &left, output);
-    input = {next, left};
-    return error != EILSEQ;
+    while (!input.empty()) {
+        char* next = const_cast<char*>(input.data());  // iconv only reads it.
+        std::size_t left = std::min(input.size(), sliceSize);
+        const int error = callIconv(&next, &left, output);
+        const auto converted = static_cast<std::size_t>(next - input.data());
+        input.remove_prefix(converted);
+        if (error == EILSEQ) return false;
+        if (converted == 0) break;
+    }
+    return true;
 }
 
 void Transcoder::finish(std::string& output) {
@@ -53,16 +67,13 @@ bool Transcoder::check(std::string_view& input, std::string& output) const {
 
 /// Converts as far as it can, and returns the `errno` that stopped it, or 0.
 int Transcoder::callIconv(char** input, std::size_t* inputSize, std::string& output) {
-    std::array<char, 4096> buffer;
-    for (;;) {
-        char* next = buffer.data();
-        std::size_t room = buffer.size();
-        const bool failed =
-            iconv(iconv_.get(), input, inputSize, &next, &room) == static_cast<std::size_t>(-1);
-        const int error = failed ? errno : 0;
-        output.append(buffer.data(), next);
-        if (error != E2BIG) return error;
-    }
+    std::array<char, roomForSlice> buffer;
+    char* next = buffer.data();
+    std::size_t room = buffer.size();
+    const bool failed = iconv(iconv_.get(), input, inputSize, &next, &room) == static_cast<std::size_t>(-1);
+    const int error = failed ? errno : 0;
+    output.append(buffer.data(), next);
+    return error;
 }
 
 }  // namespace support

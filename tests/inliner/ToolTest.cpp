@@ -137,9 +137,23 @@ TEST_F(Tool, ReadsAndWritesInTheEncodingOfTheLocale) {
     const std::string name(9000, '\xE9');
     put("2.trs", "(RULES " + name + "\xA0-> a)");
     EXPECT_EQ(run("LOCPATH=$PWD LC_ALL=latin1 vesk-inline c"), success(inlined(name + "() ->\n      a()")));
-    put("2.trs", "(RULES \xA4\xA2 -> a)");
-    EXPECT_EQ(run("LOCPATH=$PWD LC_ALL=eucjp vesk-inline c"), success(inlined("\xA4\xA2() -> a()")));
+    // Two bytes each from an odd offset on, so that a read ends within one.
+    const std::string kana = repeated(3000, "\xA4\xA2");
+    put("2.trs", "(RULES " + kana + " -> a)");
+    EXPECT_EQ(run("LOCPATH=$PWD LC_ALL=eucjp vesk-inline c"), success(inlined(kana + "() ->\n      a()")));
     EXPECT_EQ(run("printf '\\244' >>2.trs; LOCPATH=$PWD LC_ALL=eucjp vesk-inline c"), undecodable("./2.trs"));
+}
+
+TEST_F(Tool, ConvertsACodeOfTwoCharactersWhereverItFalls) {
+    ASSERT_EQ(run("localedef -i C -f EUC-JISX0213 ./jis"), success(""));
+    // U+304B U+309A, six bytes of UTF-8: with one of these paddings, any buffer ends between the two.
+    for (std::size_t padding = 1; padding <= 6; ++padding) {
+        const std::string name = repeated(padding, "a") + repeated(3000, "\xA4\xF7");
+        put("2.trs", "(RULES " + name + " -> a)");
+        EXPECT_TRUE(run("LOCPATH=$PWD LC_ALL=jis vesk-inline c") ==
+                    success(inlined(name + "() ->\n      a()")))
+            << padding;
+    }
 }
 
 TEST_F(Tool, FailsWhenItCannotWrite) {
