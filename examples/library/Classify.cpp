@@ -1,4 +1,5 @@
 #include <clocale>
+#include <exception>
 #include <iostream>
 
 #include "Data/Rewriting/Problem/Parse.hpp"
@@ -12,7 +13,7 @@ int main() try {
     const bool leftLinear = rules::isLeftLinear(problem::allRules(system.rules));
     std::cout << (leftLinear ? "left-linear\n" : "not left-linear\n");
     std::cout << doc::render(prettyWST(system), {.width = 80});
-} catch (const support::IOError& error) {
-    std::cerr << show(error) << '\n';
+} catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
     return 1;
 }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <clocale>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace support {
@@ -68,8 +70,27 @@ const char* textOf(Kind kind) {
 
 }  // namespace
 
+IOError::IOError(Kind ofKind, std::string inOperation, std::string withDescription,
+                 std::optional<std::string> atPath, std::optional<std::string> atHandle,
+                 std::optional<int> withNumber)
+    : kind(ofKind),
+      operation(std::move(inOperation)),
+      description(std::move(withDescription)),
+      path(std::move(atPath)),
+      handle(std::move(atHandle)),
+      errorNumber(withNumber),
+      text_(show(*this)) {}
+
+const char* IOError::what() const noexcept {
+    // Replaced only after a field has changed, so that earlier results stay valid.
+    if (std::string text = show(*this); text != text_) text_ = std::move(text);
+    return text_.c_str();
+}
+
 IOError systemFailure(int errorNumber, const char* operation, const std::string& path) {
-    return {kindOf(errorNumber), operation, std::strerror(errorNumber), path, std::nullopt, errorNumber};
+    static const locale_t untranslated = newlocale(LC_ALL_MASK, "C", nullptr);
+    const char* description = strerror_l(errorNumber, untranslated);
+    return {kindOf(errorNumber), operation, description, path, std::nullopt, errorNumber};
 }
 
 std::string show(const IOError& error, int /*precedence*/) {

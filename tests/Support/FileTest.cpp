@@ -1,5 +1,7 @@
 #include "Support/File.hpp"
 
+#include <clocale>
+
 #include "Fixtures.hpp"
 
 namespace support {
@@ -46,6 +48,22 @@ TEST(IOError, ShowsTheFieldsThatItHas) {
     EXPECT_EQ(show(systemFailure(EACCES, "op", "p")), "p: op: permission denied (Permission denied)");
     EXPECT_EQ(show(systemFailure(EFAULT, "", "p")), "p: failed (Bad address)");
     EXPECT_EQ(show(IOError{IOError::Kind::EndOfFile, "op", "", {}, "h"}), "{handle: h}: op: end of file");
+}
+
+TEST(IOError, IsAnExceptionWithItsText) {
+    IOError error = mzero();
+    const std::exception& exception = error;
+    EXPECT_STREQ(exception.what(), "user error (mzero)");
+    error.path = "file";
+    EXPECT_STREQ(exception.what(), "file: user error (mzero)");
+}
+
+TEST(IOError, IsNeverTranslated) {
+    setenv("LANGUAGE", "de", 1);
+    std::setlocale(LC_MESSAGES, "C.UTF-8");
+    EXPECT_EQ(systemFailure(ENOENT, "", "p").description, "No such file or directory");
+    std::setlocale(LC_MESSAGES, "C");
+    unsetenv("LANGUAGE");
 }
 
 }  // namespace
