@@ -44,6 +44,7 @@ TEST(Rule, NeedsOneSubstitutionForBothSidesOfAnInstance) {
     EXPECT_TRUE(rule::isInstanceOf(ruleOf("f(a) -> b"), ruleOf("f(x) -> y")));
     EXPECT_FALSE(rule::isInstanceOf(ruleOf("f(a) -> b"), ruleOf("f(x) -> x")));
     EXPECT_FALSE(rule::isVariantOf(ruleOf("f(a) -> a"), ruleOf("f(x) -> x")));
+    EXPECT_FALSE(rule::isVariantOf(ruleOf("f(x) -> x"), ruleOf("f(a) -> a")));
     EXPECT_TRUE(rule::isVariantOf(ruleOf("f(x) -> x"),
                                   rule::rename([](const Text&) { return 1; }, ruleOf("f(y) -> y"))));
 }

@@ -61,6 +61,8 @@ TEST(TermParse, TakesOtherIdentifiers) {
     };
     EXPECT_EQ(read("iff·x"), "\"iff\"");
     EXPECT_EQ(read("if x"), "(line 1, column 3):\nunexpected \" \"");
+    EXPECT_EQ(show(run(choice(identifier, succeed(Text("none"))), Input("", stringSource("if x")))),
+              "\"none\"");
     EXPECT_EQ(show(run(term::parse(decimalNumber, literal("if")), Input("", stringSource("1(if,2)")))),
               R"(Fun 1 [Var "if",Fun 2 []])");
 }
