@@ -11,7 +11,6 @@
 
 #include "CommutationProblem.hpp"
 #include "Exit.hpp"
-#include "Heap.hpp"
 #include "RenameProblem.hpp"
 #include "Settings.hpp"
 #include "Support/File.hpp"
@@ -52,7 +51,6 @@ int fail(const char* message) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    preferHugePages();
     std::setlocale(LC_CTYPE, "");
     // A write that fails should say so, not kill the process.
     std::signal(SIGPIPE, SIG_IGN);
@@ -66,8 +64,6 @@ int main(int argc, char** argv) {
         return EXIT_SUCCESS;
     } catch (const Exit& exit) {
         return exit.status;
-    } catch (const IOError& error) {
-        return fail(show(error).c_str());
     } catch (const std::exception& error) {
         return fail(error.what());
     }
