@@ -1,6 +1,7 @@
 # shellcheck shell=bash
 # What the scripts share. All of it talks on standard error only.
 
+unset CDPATH
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # need PACKAGE...: installs the Debian packages that are missing, or names them and stops.
